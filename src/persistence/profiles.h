@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+inline constexpr std::string_view profileExtension = ".xml";
+
+std::string profilePath(std::string_view fileName);
+
+// Reads the profile over the current settings. When it cannot be read, `createIfMissing` makes it anew from the
+// factory values; otherwise nothing changes and the result is false.
+bool loadProfile(const std::string& path, bool createIfMissing);
+
+// Reports its own failure.
+bool saveProfile(const std::string& path);
+
+// The startup profile, or the factory values when the ini file says not to use it.
+void loadStartupSettings();
+
+void loadStartupProfile();
+bool saveStartupProfile();
+
+// Whether the profile manager shows a file of this name.
+bool isListedProfile(std::string_view fileName);
+
+// Whether a typed name makes an ordinary file that the profile manager will show.
+bool isValidProfileName(std::string_view name);

@@ -1,0 +1,21 @@
+#include "persistence/xml.h"
+
+#include <sstream>
+
+#include "persistence/files.h"
+
+bool loadXml(pugi::xml_document& document, const std::string& path) {
+  const std::optional<std::string> content = readFile(path);
+  // Trimming applies to an element's text only; attribute values stay as they stand.
+  return content &&
+         document.load_buffer(content->data(), content->size(), pugi::parse_default | pugi::parse_trim_pcdata);
+}
+
+bool saveXml(pugi::xml_document& document, const std::string& path) {
+  pugi::xml_node declaration = document.prepend_child(pugi::node_declaration);
+  declaration.append_attribute("version") = "1.0";
+  declaration.append_attribute("encoding") = "UTF-8";
+  std::ostringstream content;
+  document.save(content, "  ", pugi::format_default, pugi::encoding_utf8);
+  return writeFile(path, content.view());
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <pugixml.hpp>
+#include <string>
+
+// False when the file is missing, unreadable or not well-formed.
+bool loadXml(pugi::xml_document& document, const std::string& path);
+
+// In UTF-8, with a declaration.
+bool saveXml(pugi::xml_document& document, const std::string& path);
