@@ -1,0 +1,32 @@
+#pragma once
+
+#include "host/types.h"
+
+// Gives the player a game's limits and weapons; at the end, takes back those limits and whatever power-ups and
+// purchases have left behind.
+void setPlayerStats(bool start);
+
+// Health, armour and the vehicle.
+void healPlayer();
+
+// These refresh what gameState remembers of the player.
+void identifyPlayer();
+void refreshPlayerPosition();
+
+// A point in the player's own frame: to the right, ahead and above.
+Vector3 offsetFromPlayer(float lateral, float forward, float height);
+
+void setPlayerBlastProof(bool on);
+void setPlayerDrunk(bool on);
+
+// False while falling or being teleported: no position near the player would be worth anything.
+bool isPlayerAvailable();
+
+bool isPlayerDead();
+bool isPlayerInAir();
+bool isPlayerOnVehicle();
+bool isPlayerInAnyVehicle();
+bool isPlayerInWater();
+
+// A ped on foot is not re-tasked while the player drives.
+bool canKeepUpWithPlayer(Ped ped);
