@@ -4,11 +4,10 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "play/scenarios.h"
 #include "standin/driver.h"
+#include "support/disk.h"
 
 using namespace standin;
 namespace fs = std::filesystem;
@@ -16,12 +15,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const fs::path profiles = "throngfall/Profiles";
-
-std::string contentOf(const fs::path& path) {
-  std::ostringstream content;
-  content << std::ifstream(path, std::ios::binary).rdbuf();
-  return content.str();
-}
 
 void checkIniFile() {
   require(contentOf("throngfall/Throngfall.ini") ==
@@ -35,9 +28,7 @@ void checkCatalogues() {
   SHGetFolderPathW(nullptr, CSIDL_PERSONAL | CSIDL_FLAG_CREATE, nullptr, 0, documents);
   require(std::ranges::any_of(std::wstring_view(documents), [](wchar_t unit) { return unit > 0xFF; }),
           "a Documents path that cannot be narrowed");
-  const fs::path folder = fs::path(documents) / "Rockstar Games/GTA V/UserMods";
-  fs::create_directories(folder);
-  std::ofstream(folder / "ap_l.ini") << "Héros|addon_hero\n";
+  putFile(fs::path(documents) / "Rockstar Games/GTA V/UserMods/ap_l.ini", "Héros|addon_hero\r\n");
 
   open({"Bodyguard Settings", "Bodyguard Models", "Add Model", "AddonPeds", "Héros"});
   open({"Bodyguard Settings", "Bodyguard Models", "Add Model", "All Game Models", "Animals", "Cow"});
@@ -47,7 +38,7 @@ void checkCatalogues() {
 
 void checkProfileNames() {
   // A name that is no valid UTF-16 must not keep the others from being listed.
-  std::ofstream(profiles / L"odd\xD800.xml") << "<Profile/>";
+  putFile(profiles / L"odd\xD800.xml", "<Profile/>");
 
   open({"Profile Manager", "Save Settings to New Profile"});
   type("Zoë 夜 🙂");
@@ -60,7 +51,7 @@ void checkProfileNames() {
   showFeed("Error: ");
 
   select("Zoë 夜 🙂.xml");
-  std::ofstream(profiles / "day.xml") << "another profile";
+  putFile(profiles / "day.xml", "another profile");
   select("Rename Profile");
   type("DAY");
   require(world.feed.empty() && contentOf(profiles / "day.xml") == "another profile", "no rename onto day.xml");
@@ -72,9 +63,9 @@ void checkProfileNames() {
 }
 
 void checkNumbers() {
-  std::ofstream(profiles / "numbers.xml") << R"(<Profile><Ped><enemy_ped_health_default value="16777217"/>
+  putFile(profiles / "numbers.xml", R"(<Profile><Ped><enemy_ped_health_default value="16777217"/>
     <enemy_ped_accuracy_default value="1e10"/><enemy_ped_shoot_rate_default value="1e3"/>
-    <enemy_ped_speed value="inf"/><enemy_ped_damage_default value="0.1"/></Ped></Profile>)";
+    <enemy_ped_speed value="inf"/><enemy_ped_damage_default value="0.1"/></Ped></Profile>)");
   open({"Profile Manager", "numbers.xml", "Load Profile"});
   open({"Profile Manager", "numbers.xml", "Overwrite Profile"});
   showFeed("Profile Overwritten");

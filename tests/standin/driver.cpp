@@ -209,8 +209,10 @@ void type(const std::optional<std::string>& text) {
 std::vector<std::string> takeFeed() { return std::exchange(world.feed, {}); }
 
 void startGameFromMenu() {
+  const auto announcements = [] { return std::ranges::count(world.feed, "Throngfall Started"); };
+  const auto before = announcements();
   open({"Start Game"});
-  runUntil([] { return !world.feed.empty() && world.feed.back() == "Throngfall Started"; }, 5000, "the game to start");
+  runUntil([&] { return announcements() > before; }, 5000, "the game to start");
 }
 
 Vector3 killNextEnemy() {
