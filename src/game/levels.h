@@ -16,5 +16,5 @@ bool levelBreakTick();
 // Puts the enemies' strength back to its defaults.
 void setPedUpgrades(bool start);
 
-// The upgrade steps that a game starting above level 1 has missed.
+// The upgrade steps of all the levels up to the one that the game starts at.
 void upgradePedsToStartLevel();

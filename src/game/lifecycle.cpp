@@ -48,7 +48,9 @@ constexpr FrameEffect frameEffects[] = {
 };
 
 bool endGameOnPlayerDeath() {
-  if (timeSince(gameState.lastDeathCheckTime) < 200) return false;
+  // A last test that seems to lie ahead (the timer is past its sign bit) must not put the next one off for weeks.
+  const int sinceLastTest = timeSince(gameState.lastDeathCheckTime);
+  if (sinceLastTest >= 0 && sinceLastTest < 200) return false;
   gameState.lastDeathCheckTime = gameState.gameTimeNow;
   if (!isPlayerDead()) return false;
   endGame();

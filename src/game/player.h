@@ -2,8 +2,8 @@
 
 #include "host/types.h"
 
-// Gives the player a game's limits and weapons; at the end, takes back those limits and whatever power-ups and
-// purchases have left behind.
+// Gives the player a game's limits and weapons. The end puts the limits back and undoes the effects of power-ups, perks
+// and goggles; the weapons stay as they are.
 void setPlayerStats(bool start);
 
 // Health, armour and the vehicle.
@@ -28,5 +28,5 @@ bool isPlayerOnVehicle();
 bool isPlayerInAnyVehicle();
 bool isPlayerInWater();
 
-// A ped on foot is not re-tasked while the player drives.
+// False for a ped on foot while the player drives.
 bool canKeepUpWithPlayer(Ped ped);

@@ -130,8 +130,10 @@ void expireInvisibility() {
 }
 
 void grantRadar(const Powerup& granted) {
+  // While it runs every enemy has a blip already, and a second one would never be removed.
+  const bool haveBlips = gameState.radarActive || settings.ped.throngfallMapBlip;
   startTimed(granted);
-  if (!settings.ped.throngfallMapBlip) forEachLivingEnemy(ADD_BLIP_FOR_ENTITY);
+  if (!haveBlips) forEachLivingEnemy(ADD_BLIP_FOR_ENTITY);
   if (!settings.hud.hudRadarEnabled) {
     DISPLAY_RADAR(true);
     DISPLAY_HUD(true);

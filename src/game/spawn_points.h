@@ -5,7 +5,7 @@
 // Searches for ground near the player, by random probes within the calling frame. None fails: after 16 attempts the
 // last probed point has to do.
 
-// Between the two spawn distances, and about as high as the player.
+// At offsets drawn from the two spawn distances, and about as high as the player.
 Vector3 getNewPedCoords();
 
 // Close around the player.

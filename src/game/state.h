@@ -42,12 +42,13 @@ struct GameState : Purchases {
   // Samples of the game timer, in milliseconds.
   int gameTimeNow = 0;  // taken at the top of each tick
   int lastSecondTickTime = 0;
-  int lastDeathCheckTime = 0;
+
   int lastSpawnTime = 0;
   int gameStartTime = 0;
   int levelBreakStartTime = 0;
   std::array<int, timedPowerupCount> powerupStartTimes{};
   // These run on from one game into the next.
+  int lastDeathCheckTime = 0;
   int lastMysteryBoxTime = 0;
   int lastCopsCheckTime = 0;
   int lastMindControlTime = 0;

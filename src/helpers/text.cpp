@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <string_view>
 
@@ -22,7 +23,16 @@ int CharToInt(const char* text) { return saturate(std::strtoll(text, nullptr, 10
 
 std::int32_t CharToLong(const char* text) { return static_cast<std::int32_t>(std::strtoll(text, nullptr, 10)); }
 
-double CharToDouble(const char* text) { return std::strtod(text, nullptr); }
+// Not strtod: that follows the locale, which any other module in the game's process can set to a decimal comma.
+double CharToDouble(const char* text) {
+  text += std::strspn(text, " \t\n\v\f\r");
+  if (text[0] == '+' && text[1] != '-') ++text;
+  double value = 0.0;
+  const auto [end, error] = std::from_chars(text, text + std::strlen(text), value);
+  if (error != std::errc::result_out_of_range) return value;
+  const bool tooSmall = std::string_view(text, end).find('-', 1) != std::string_view::npos;  // a negative exponent
+  return (text[0] == '-' ? -1.0 : 1.0) * (tooSmall ? 0.0 : std::numeric_limits<double>::infinity());
+}
 
 float CharToFloat(const char* text) { return static_cast<float>(CharToDouble(text)); }
 

@@ -1,5 +1,6 @@
 #include "menu/navigation.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "helpers/sounds.h"
@@ -29,7 +30,15 @@ void whileMenuClosed() {
   menuState.currentOption = 1;
 }
 
+// A page that loses rows must not leave the cursor below its end, from where Down would never wrap.
+void keepCursorOnShrunkPage() {
+  const bool wasOnPage = menuState.currentOption <= menuState.totalOptions;
+  if (wasOnPage && menuState.optionCount > 0)
+    menuState.currentOption = std::min(menuState.currentOption, menuState.optionCount);
+}
+
 void whileMenuOpen() {
+  keepCursorOnShrunkPage();
   menuState.totalOptions = menuState.optionCount;
   menuState.optionCount = 0;
   menuState.lastNavAction = NavAction::None;

@@ -25,7 +25,7 @@ struct MenuState {
 
   int nextMenu = 0;            // the page that a link row asked for in this frame
   float optionY = 0.0f;        // of the row being added; 0 outside the window
-  bool optionPressed = false;  // takes the presses that no page acts on
+  bool optionPressed = false;  // the widgets' own flag, which also takes the reports that no page acts on
 };
 
 inline MenuState menuState;

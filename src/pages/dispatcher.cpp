@@ -74,7 +74,7 @@ bool isShopPage(int page) {
 
 void subMenuSwitch() {
   if (isShopPage(menuState.currentMenu) && !gameState.gameStarted) {
-    // The game has ended under the shop. A select that was meant for a purchase must not reach Start Game.
+    // The game has ended under the shop. A select in this very frame was meant for a purchase: use it up.
     CheckKeyAcceptPressed();
     backToFirstRow(menuState.menuLevel);
     return;

@@ -1,7 +1,7 @@
 #pragma once
 
-// One function for each page id. While its page is open it is called once a frame: it adds its title and its rows, and
-// then acts on what the highlighted row reported.
+// One function for each page id. While its page is open it is called once a frame, to add its title and its rows and
+// to act on what the highlighted row reports.
 
 // Cleared by the first display of the main page, which loads the startup settings.
 inline bool showWelcome = true;

@@ -49,7 +49,7 @@ void saveForStartup() {
   if (saveStartupProfile() && iniSaved) PrintText("Profile Saved");
 }
 
-// What the file lacks gets its factory value, and a list that it lacks stays empty.
+// What the file lacks is as after a factory reset, but a list that it lacks stays empty.
 void loadSelectedProfile() {
   Settings before = settings;
   resetToFactoryDefault();

@@ -17,10 +17,10 @@ constexpr const char* throwableNames[] = {"WEAPON_GRENADE",  "WEAPON_STICKYBOMB"
                                           "WEAPON_BZGAS",    "WEAPON_MOLOTOV",    "WEAPON_PIPEBOMB",
                                           "WEAPON_PROXMINE", "WEAPON_SNOWBALL"};
 
-// A weapon is offered every component, and the game fits those that suit it. Where two compete for a place the later
-// one wins, so the order and the repeats matter.
 constexpr const char* silencerComponents[] = {"COMPONENT_AT_AR_SUPP", "COMPONENT_AT_AR_SUPP_02", "COMPONENT_AT_PI_SUPP",
                                               "COMPONENT_AT_PI_SUPP_02", "COMPONENT_AT_SR_SUPP"};
+
+// Listed weapon by weapon, hence the repeats. A weapon is offered them all, and the game fits those that suit it.
 constexpr const char* weaponUpgradeComponents[] = {"COMPONENT_MACHINEPISTOL_CLIP_03",
                                                    "COMPONENT_COMPACTRIFLE_CLIP_03",
                                                    "COMPONENT_FIREWORK_CLIP_01",

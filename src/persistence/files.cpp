@@ -1,14 +1,18 @@
 #include "persistence/files.h"
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
 
+#include "host/loader.h"
 #include "host/platform.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr std::size_t maxFileSize = 32 << 20;
 
 // On Windows a path is UTF-16, and either conversion throws on a malformed text. Such a text becomes the empty path,
 // which no operation succeeds on; such a name becomes the empty name.
@@ -43,6 +47,15 @@ bool writeWhole(const fs::path& path, std::string_view content) {
   return !file.fail() && flushToDisk(path);
 }
 
+// Windows replaces no file that anyone has open, and virus scanners open every fresh one for a moment.
+bool replaceWhenFree(const std::string& from, const std::string& to) {
+  for (int retries = 5; !moveFileReplacing(from, to); --retries) {
+    if (retries == 0) return false;
+    WAIT(40);
+  }
+  return true;
+}
+
 }  // namespace
 
 void createDataFolders() {
@@ -57,19 +70,21 @@ bool isFileMissing(const std::string& path) {
 }
 
 std::optional<std::string> readFile(const std::string& path) {
-  const fs::path source = toPath(path);
-  std::error_code error;
-  const std::uintmax_t size = fs::file_size(source, error);
-  if (error) return std::nullopt;
-  std::string content(size, '\0');
-  if (!std::ifstream(source, std::ios::binary).read(content.data(), std::ssize(content))) return std::nullopt;
+  std::ifstream file(toPath(path), std::ios::binary);
+  std::string content;
+  std::array<char, 4096> block;
+  while (file && content.size() <= maxFileSize) {
+    file.read(block.data(), std::ssize(block));
+    content.append(block.data(), file.gcount());
+  }
+  if (!file.eof() || file.bad()) return std::nullopt;
   return content;
 }
 
 bool writeFile(const std::string& path, std::string_view content) {
   if (isReadOnly(toPath(path))) return false;
   const std::string draft = path + ".tmp";
-  if (writeWhole(toPath(draft), content) && moveFileReplacing(draft, path)) return true;
+  if (writeWhole(toPath(draft), content) && replaceWhenFree(draft, path)) return true;
   removeFile(draft);
   return false;
 }

@@ -16,15 +16,16 @@ void createDataFolders();
 // False also when that cannot be told.
 bool isFileMissing(const std::string& path);
 
+// Nothing also for a file far larger than any that the plugin could have a use for.
 std::optional<std::string> readFile(const std::string& path);
 
 // Writes beside the file and then replaces it, so that a failed or interrupted write leaves the earlier one whole.
-// A read-only file is not replaced.
+// A read-only file is not replaced, and one that is in use is waited for for a few frames.
 bool writeFile(const std::string& path, std::string_view content);
 
 bool moveFileReplacing(const std::string& from, const std::string& to);
 
-// Fails rather than replace another file.
+// Fails when a file of the new name exists.
 bool renameFile(const std::string& from, const std::string& to);
 
 bool removeFile(const std::string& path);

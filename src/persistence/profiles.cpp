@@ -41,6 +41,14 @@ bool isDeviceName(std::string_view lowerName) {
   return isOneOf(stem, {"con", "prn", "aux", "nul", "conin$", "conout$"});
 }
 
+// It may only have been locked, or be one typing mistake away from a player's settings.
+bool keepUnreadableProfile() {
+  const bool kept =
+      isFileMissing(unreadableProfile) || moveFileReplacing(unreadableProfile, unreadableProfile + ".bak");
+  if (kept) unreadableProfile.clear();
+  return kept;
+}
+
 }  // namespace
 
 std::string profilePath(std::string_view fileName) { return std::string(profilesFolder).append(fileName); }
@@ -55,16 +63,18 @@ bool loadProfile(const std::string& path, bool createIfMissing) {
 
   PrintDebug("Profile Not Found. Creating new one.");
   resetToFactoryDefault();
-  // A file that is there but unreadable may be one typing mistake away from a player's settings.
-  if (isFileMissing(path) || moveFileReplacing(path, path + ".bak")) saveProfile(path);
+  unreadableProfile = path;
+  if (keepUnreadableProfile()) saveProfile(path);
   return true;
 }
 
 bool saveProfile(const std::string& path) {
+  if (path == unreadableProfile) keepUnreadableProfile();
   pugi::xml_document document;
   writeProfileSettings(document.append_child("Profile"));
   const bool saved = saveXml(document, path);
   if (!saved) PrintError("Unable to save profile.");
+  if (saved && path == unreadableProfile) unreadableProfile.clear();
   return saved;
 }
 

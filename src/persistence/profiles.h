@@ -5,6 +5,9 @@
 
 inline constexpr std::string_view profileExtension = ".xml";
 
+// The path of a profile that could be neither read nor put aside. The next save to it tries the latter once more.
+inline std::string unreadableProfile;
+
 std::string profilePath(std::string_view fileName);
 
 // Reads the profile over the current settings. When it cannot be read, `createIfMissing` makes it anew from the

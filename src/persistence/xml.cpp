@@ -7,8 +7,10 @@
 bool loadXml(pugi::xml_document& document, const std::string& path) {
   const std::optional<std::string> content = readFile(path);
   // Trimming applies to an element's text only; attribute values stay as they stand.
-  return content &&
-         document.load_buffer(content->data(), content->size(), pugi::parse_default | pugi::parse_trim_pcdata);
+  constexpr unsigned options = pugi::parse_default | pugi::parse_trim_pcdata;
+  if (!content || !document.load_buffer(content->data(), content->size(), options)) return false;
+  // pugixml lets a root element that is closed too early pass, and whatever follows it would be lost.
+  return !document.document_element().next_sibling();
 }
 
 bool saveXml(pugi::xml_document& document, const std::string& path) {

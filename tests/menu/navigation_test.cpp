@@ -88,6 +88,13 @@ TEST_F(NavigationTest, UpInTheFrameOfAPageChangeLeadsThroughRowZero) {
   EXPECT_EQ(highlighted(), "Starting Level");
 }
 
+TEST_F(NavigationTest, TheCursorStaysOnAPageThatLosesARow) {
+  open({"Ped Settings", "Ped Spawning", "Parachute Down", "Rain Down"});
+  EXPECT_EQ(screen().cursor, 10);
+  press(key::down);
+  EXPECT_EQ(screen().cursor, 1);
+}
+
 TEST_F(NavigationTest, TheOpenKeyJumpsToTheMainPageAndDoesNothingThere) {
   open({"Advanced Settings", "World Settings"});
   hold(key::f7, 2);

@@ -106,6 +106,9 @@ TEST_F(ProfileTest, AValueThatCannotBeReadKeepsTheCurrentSetting) {
       {health, "value='2147483648'", "150"},
       {health, "value='-2147483649'", "150"},
       {health, "value='nan'", "150"},
+      {health, "value='-1e999'", "150"},
+      {health, "value='1e-999'", "0"},
+      {health, "value=' +8'", "8"},
       {health, "value=''", "150"},
       {health, "other='1'", "150"},
       {"enemy_ped_speed", "value='inf'", "3"},
@@ -200,11 +203,15 @@ TEST_F(StartupProfileTest, SwitchedOffItIsNeitherReadNorWrittenUntilAGameStarts)
 }
 
 TEST_F(StartupProfileTest, AnUnreadableOneIsKeptBeforeTheFactoryOneIsWritten) {
-  putFile(startupProfilePath, "<Profile><Game>");
-  openMenu();
-  EXPECT_EQ(contentOf(startupProfilePath + ".bak"), "<Profile><Game>");
-  EXPECT_THAT(contentOf(startupProfilePath), HasSubstr(R"(<throngfall_start_peds value="3")"));
-  EXPECT_THAT(takeFeed(), ElementsAre("Throngfall v1.1"));
+  for (const char* content : {"<Profile><Game>", "", "<Profile></Profile><Game/>"}) {
+    putFile(startupProfilePath, content);
+    session.restart();
+    openMenu();
+    ASSERT_TRUE(fs::exists(startupProfilePath + ".bak"));
+    EXPECT_EQ(contentOf(startupProfilePath + ".bak"), content);
+    EXPECT_THAT(contentOf(startupProfilePath), HasSubstr(R"(<throngfall_start_peds value="3")"));
+    EXPECT_THAT(takeFeed(), ElementsAre("Throngfall v1.1"));
+  }
 }
 
 TEST_F(StartupProfileTest, AnUnreadableOneThatCannotBeKeptIsNotOverwritten) {
@@ -213,4 +220,16 @@ TEST_F(StartupProfileTest, AnUnreadableOneThatCannotBeKeptIsNotOverwritten) {
   openMenu();
   EXPECT_EQ(contentOf(startupProfilePath), "<Profile><Game>");
   EXPECT_EQ(settings.game.throngfallStartPeds, 3);
+
+  // Once the obstacle is gone, the next save keeps it after all, and later saves leave that copy alone.
+  fs::remove_all(startupProfilePath + ".bak");
+  EXPECT_TRUE(saveStartupProfile() && saveStartupProfile());
+  EXPECT_EQ(contentOf(startupProfilePath + ".bak"), "<Profile><Game>");
+}
+
+TEST_F(ProfileTest, AHugeFileOrAFolderIsUnreadable) {
+  putFile(path, "<Profile/>");
+  fs::resize_file(path, 1ULL << 30);
+  EXPECT_FALSE(loadProfile(path, false));
+  EXPECT_FALSE(loadProfile("throngfall/Profiles", false));
 }

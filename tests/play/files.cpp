@@ -3,6 +3,7 @@
 #include <shlobj.h>
 
 #include <algorithm>
+#include <clocale>
 #include <filesystem>
 
 #include "play/scenarios.h"
@@ -63,6 +64,8 @@ void checkProfileNames() {
 }
 
 void checkNumbers() {
+  // The C runtime, and so its locale, is shared by every module in the process.
+  require(std::setlocale(LC_ALL, "German") != nullptr, "a locale with a decimal comma");
   putFile(profiles / "numbers.xml", R"(<Profile><Ped><enemy_ped_health_default value="16777217"/>
     <enemy_ped_accuracy_default value="1e10"/><enemy_ped_shoot_rate_default value="1e3"/>
     <enemy_ped_speed value="inf"/><enemy_ped_damage_default value="0.1"/></Ped></Profile>)");
@@ -86,12 +89,19 @@ void checkFailedSaves() {
   showFeed("Error: Unable to save profile.");
   SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_NORMAL);
 
-  const HANDLE lock = CreateFileW(file.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-  select("Overwrite Profile");
+  const auto overwriteWhileLocked = [&](int milliseconds) {
+    const HANDLE lock = CreateFileW(file.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    select("Overwrite Profile");
+    runFor(milliseconds);
+    CloseHandle(lock);
+    runFor(200);
+  };
+  overwriteWhileLocked(1000);
   showFeed("Error: Unable to save profile.");
-  CloseHandle(lock);
 
   require(contentOf(file) == before && !fs::exists(profiles / "Night.xml.tmp"), "the earlier file, and no other");
+  overwriteWhileLocked(0);
+  showFeed("Profile Overwritten");
   select("Delete Profile");
   showFeed("Profile Deleted");
 }

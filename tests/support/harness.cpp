@@ -12,6 +12,7 @@
 #include "pages/pages.h"
 #include "persistence/addon_peds.h"
 #include "persistence/ped_list.h"
+#include "persistence/profiles.h"
 #include "settings/settings.h"
 #include "standin/driver.h"
 #include "standin/loader.h"
@@ -30,6 +31,7 @@ void load() {
   firstTickPending = showWelcome = true;
   developmentMode = pedListLoaded = addonPedsLoaded = false;
   lastTextInputTick = 0;
+  unreadableProfile.clear();
 
   standin::world = {};
   standin::world.documentsFolder = (fs::current_path() / "Dokumente ü").string();
