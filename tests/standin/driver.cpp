@@ -143,8 +143,12 @@ void hold(std::uint32_t key, int frameCount) {
 }
 
 void openMenu() {
-  hold(key::f7, 3);
-  if (!screen().menuOpen) failAt("the menu did not open");
+  // The script may be waiting for an asset, and then sees no keys.
+  sendKey(key::f7, false);
+  const auto isMainPage = [] { return screen().subtitle == "Mini Game" || screen().title == "Shopping"; };
+  frames();
+  runUntil(isMainPage, 1000, "the main page");
+  hold(key::f7, 0);
 }
 
 void closeMenu() {

@@ -1,6 +1,7 @@
 #include "standin/natives.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
@@ -25,7 +26,8 @@ Thing& subject(const Call& call) {
 }
 
 bool hasPrefix(Hash hash, std::initializer_list<std::string_view> prefixes) {
-  const std::string name = nameOf(hash);
+  std::string name = nameOf(hash);
+  for (char& letter : name) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
   return std::ranges::any_of(prefixes, [&](std::string_view prefix) { return name.starts_with(prefix); });
 }
 
@@ -342,7 +344,7 @@ const std::unordered_map<std::string_view, Behaviour>& nativeBehaviours() {
       {"IS_PED_IN_MELEE_COMBAT", always<false>},
 
       // Weapons
-      {"IS_WEAPON_VALID", [](Call& c) { c.give(world.weaponsValid && hasPrefix(c.hash(0), {"WEAPON_"})); }},
+      {"IS_WEAPON_VALID", [](Call& c) { c.give(world.weaponsValid && hasPrefix(c.hash(0), {"weapon_"})); }},
       {"GIVE_DELAYED_WEAPON_TO_PED", [](Call& c) {
          Thing& ped = subject(c);
          addAmmo(ped.weapons[c.hash(1)], c.integer(2));

@@ -4,8 +4,6 @@
 #include <sstream>
 #include <utility>
 
-#include "settings/keys.h"
-
 namespace {
 
 template <typename Value>
@@ -60,6 +58,14 @@ Texts lines(std::string_view text) {
   std::istringstream stream{std::string(text)};
   for (std::string line; std::getline(stream >> std::ws, line);) found.push_back(line);
   return found;
+}
+
+const SettingKey* findSetting(std::string_view key) {
+  for (const SettingSection& section : profileSections()) {
+    const auto setting = std::ranges::find(section.keys, key, &SettingKey::key);
+    if (setting != section.keys.end()) return &*setting;
+  }
+  return nullptr;
 }
 
 std::map<std::string, std::string> snapshot() {

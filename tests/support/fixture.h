@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "game/state.h"
-#include "settings/settings.h"
+#include "settings/keys.h"
 #include "standin/driver.h"
 #include "standin/loader.h"
 #include "support/harness.h"
@@ -62,6 +62,9 @@ Texts callsDuring(const std::function<void()>& action, std::initializer_list<std
 
 // The lines of a text, trimmed, without the empty ones.
 Texts lines(std::string_view text);
+
+// Null when no profile setting has that key.
+const SettingKey* findSetting(std::string_view key);
 
 // Every profile setting as text, by key.
 std::map<std::string, std::string> snapshot();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <random>
 
 // A player without a plan: presses any key, types anything, kills, dies, drives, swims and picks things up. Spells of
@@ -10,6 +12,11 @@ class RandomPlayer {
 
   // What the player does between two frames.
   void act();
+
+  void keepOutOfMenu() {
+    inMenu_ = false;
+    framesLeftInSpell_ = std::numeric_limits<int>::max();
+  }
 
  private:
   int below(int n) { return static_cast<int>(random_() % n); }
