@@ -81,38 +81,14 @@ void DisableMenuControls() {
     HIDE_HUD_COMPONENT_THIS_FRAME(component);
   }
   reserveControls({FrontendLeft, FrontendRight});
-  disableControls(ControlGroup::Gameplay, {SelectWeapon,
-                                           SelectUnarmed,
-                                           SelectMelee,
-                                           SelectHandgun,
-                                           SelectShotgun,
-                                           SelectSmg,
-                                           SelectRifle,
-                                           SelectSniper,
-                                           SelectHeavy,
-                                           SelectSpecial,
-                                           WeaponWheelNext,
-                                           WeaponWheelPrevious,
-                                           WeaponSpecialTwo,
-                                           Dive,
-                                           MeleeLight,
-                                           MeleeHeavy,
-                                           MeleeBlock,
-                                           Arrest,
-                                           VehicleHeadlight,
-                                           VehicleRadioWheel,
-                                           Context,
-                                           Reload,
-                                           Dive,
-                                           VehicleCinematicCamera,
-                                           Jump,
-                                           VehicleNextWeapon,
-                                           AircraftNextWeapon,
-                                           SelectFranklin,
-                                           SelectMichael,
-                                           SelectTrevor,
-                                           SelectOnlineCharacter,
-                                           CharacterWheel});
+  disableControls(ControlGroup::Gameplay,
+                  {SelectWeapon, SelectUnarmed, SelectMelee, SelectHandgun, SelectShotgun, SelectSmg, SelectRifle,
+                   SelectSniper, SelectHeavy, SelectSpecial, WeaponWheelNext, WeaponWheelPrevious, WeaponSpecialTwo});
+  disableControls(ControlGroup::Gameplay,
+                  {Dive, MeleeLight, MeleeHeavy, MeleeBlock, Arrest, VehicleHeadlight, VehicleRadioWheel, Context,
+                   Reload, Dive, VehicleCinematicCamera, Jump, VehicleNextWeapon, AircraftNextWeapon});
+  disableControls(ControlGroup::Gameplay,
+                  {SelectFranklin, SelectMichael, SelectTrevor, SelectOnlineCharacter, CharacterWheel});
 }
 
 void enableFrontendControls() { ENABLE_ALL_CONTROL_ACTIONS(ControlGroup::Frontend); }
