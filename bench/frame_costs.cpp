@@ -68,7 +68,7 @@ FrameCosts measure(
 }
 
 void idle(benchmark::State& state) {
-  const Session session;
+  const GameProcess process;
   const FrameCosts costs = measure(state);
   expect(state, costs.nativeCalls == 4 && costs.allocations == 0,
          "an idle frame makes 4 native calls and no allocation");
@@ -84,7 +84,7 @@ void startWithEnemies(int count) {
 }
 
 void game(benchmark::State& state) {
-  const Session session;
+  const GameProcess process;
   startWithEnemies(static_cast<int>(state.range(0)));
   expect(state, measure(state).allocations == 0, "a game frame makes no allocation");
   state.counters["enemies"] = static_cast<double>(heldEnemies().size());
@@ -92,7 +92,7 @@ void game(benchmark::State& state) {
 
 // The costliest power-up, with its full share of the enemies converted.
 void gameWithMindControl(benchmark::State& state) {
-  const Session session;
+  const GameProcess process;
   startWithEnemies(static_cast<int>(state.range(0)));
   gameState.powerupPool = {PowerupId::MindControl};
   mysteryBoxReward();
@@ -101,7 +101,7 @@ void gameWithMindControl(benchmark::State& state) {
 }
 
 void fullSettingsPage(benchmark::State& state) {
-  const Session session;
+  const GameProcess process;
   open({"Advanced Settings", "Pickup Settings", "Powerup Settings"});
   goTo("- Probability Multiplier");
   measure(state);
@@ -115,14 +115,14 @@ void measureLargestCategory(benchmark::State& state) {
 }
 
 void largestCataloguePage(benchmark::State& state) {
-  const Session session;
+  const GameProcess process;
   installShippedCatalogue();
   measureLargestCategory(state);
 }
 
 // A player's own catalogue need not be split up as ours is.
 void cataloguePageOf(benchmark::State& state) {
-  const Session session;
+  const GameProcess process;
   std::string peds;
   for (int i = 0; i < state.range(0); ++i) peds += "<Ped name='a_c_cow' caption='Cow " + std::to_string(i) + "'/>";
   putFile(cataloguePath, "<PedList><Category name='All'>" + peds + "</Category></PedList>");
@@ -131,7 +131,7 @@ void cataloguePageOf(benchmark::State& state) {
 
 // The most that the plugin holds on the heap in the first and in the last quarter of an hour of random play.
 void memoryOverAnHour(benchmark::State& state) {
-  const Session session;
+  const GameProcess process;
   installShippedCatalogue();
   const std::int64_t before = pluginHeap.bytesHeld;
   pluginHeap.scriptRunning = true;

@@ -20,7 +20,7 @@ void pressControl(int control) {
 TEST_F(OpeningTest, TheVersionNoteShowsAtTheFirstOpeningOnly) {
   EXPECT_THAT(callsDuring(openMenu, {"PLAY_SOUND"}),
               ElementsAre(R"(PLAY_SOUND_FRONTEND(-1, "HintCamSounds", "FocusIn", 0))"));
-  EXPECT_THAT(takeFeed(), ElementsAre("Throngfall v1.1"));
+  EXPECT_THAT(takeFeed(), ElementsAre("Throngfall v" THRONGFALL_VERSION));
   settings.game.throngfallStartLevel = 5;
   closeMenu();
   EXPECT_FALSE(screen().menuOpen);

@@ -31,7 +31,7 @@ TEST_F(IniTest, AnExistingFileIsReadLenientlyAndNotRewritten) {
   };
   for (const auto& [content, values] : cases) {
     putFile(iniPath, content);
-    session.restart();
+    process.restart();
     EXPECT_EQ(iniValues(), values) << content;
     EXPECT_EQ(contentOf(iniPath), content);
   }
@@ -39,7 +39,7 @@ TEST_F(IniTest, AnExistingFileIsReadLenientlyAndNotRewritten) {
 
 TEST_F(IniTest, TheMenuKeyComesFromTheFileAndSurvivesAStartedGame) {
   putFile(iniPath, "[common]\nmenuKey = 77\n");
-  session.restart();
+  process.restart();
   hold(key::f7, 3);
   EXPECT_FALSE(screen().menuOpen);
   hold('M', 3);
@@ -50,7 +50,7 @@ TEST_F(IniTest, TheMenuKeyComesFromTheFileAndSurvivesAStartedGame) {
 TEST_F(IniTest, WithoutADataFolderTheGameStillPlays) {
   std::filesystem::remove_all("throngfall");
   putFile("./throngfall", "a file in the folder's place");
-  session.restart();
+  process.restart();
   startGameFromMenu();
   EXPECT_THAT(takeFeed(), Contains(error("Unable to save profile.")));
 }

@@ -69,8 +69,9 @@ TEST_F(ProfileTest, EverySettingSurvivesASaveAndALoadExactly) {
 TEST_F(ProfileTest, TheDocumentHasItsLayout) {
   const Texts document = lines(contentOf(startupProfilePath));
   EXPECT_THAT(Texts(document.begin(), document.begin() + 5),
-              ElementsAre(R"(<?xml version="1.0" encoding="UTF-8"?>)", "<Profile>", R"(<tfVersion value="1.1" />)",
-                          "<Player>", R"(<player_health_regen value="1" />)"));
+              ElementsAre(R"(<?xml version="1.0" encoding="UTF-8"?>)", "<Profile>",
+                          "<tfVersion value=\"" THRONGFALL_VERSION "\" />", "<Player>",
+                          R"(<player_health_regen value="1" />)"));
   EXPECT_THAT(document, IsSupersetOf(lines(R"(
     <enemy_ped_combat_distance x="20" y="20" z="50" />
     <enemyPedModels />
@@ -183,7 +184,7 @@ TEST_F(StartupProfileTest, SettingsChangedBeforeAGameAreBackAfterARestart) {
   open({"Game Settings"});
   step("Starting Level", 4);
   startGameFromMenu();
-  session.restart();
+  process.restart();
   EXPECT_EQ(settings.game.throngfallStartLevel, 1);
   open({"Game Settings"});
   EXPECT_EQ(valueOf("Starting Level"), "5");
@@ -205,12 +206,12 @@ TEST_F(StartupProfileTest, SwitchedOffItIsNeitherReadNorWrittenUntilAGameStarts)
 TEST_F(StartupProfileTest, AnUnreadableOneIsKeptBeforeTheFactoryOneIsWritten) {
   for (const char* content : {"<Profile><Game>", "", "<Profile></Profile><Game/>"}) {
     putFile(startupProfilePath, content);
-    session.restart();
+    process.restart();
     openMenu();
     ASSERT_TRUE(fs::exists(startupProfilePath + ".bak"));
     EXPECT_EQ(contentOf(startupProfilePath + ".bak"), content);
     EXPECT_THAT(contentOf(startupProfilePath), HasSubstr(R"(<throngfall_start_peds value="3")"));
-    EXPECT_THAT(takeFeed(), ElementsAre("Throngfall v1.1"));
+    EXPECT_THAT(takeFeed(), ElementsAre("Throngfall v" THRONGFALL_VERSION));
   }
 }
 

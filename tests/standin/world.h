@@ -16,7 +16,7 @@
 // falling and walking up to the player, nothing happens in it unless a test makes it happen.
 namespace standin {
 
-// The plugin did what would crash or freeze the game, or a driven session did not go as it should.
+// The plugin did what would crash or freeze the game, or a driven game did not go as it should.
 struct Fault : std::runtime_error {
   using std::runtime_error::runtime_error;
 };

@@ -33,7 +33,7 @@ using Texts = std::vector<std::string>;
 // The plugin has just been loaded, and the menu has never been open.
 class PluginTest : public testing::Test {
  protected:
-  Session session;
+  GameProcess process;
 };
 
 // The menu is open on the main page, with the factory settings, and the feed is empty.

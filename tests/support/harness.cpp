@@ -46,7 +46,7 @@ void unload() {
 
 }  // namespace
 
-Session::Session() : previousFolder_(fs::current_path()) {
+GameProcess::GameProcess() : previousFolder_(fs::current_path()) {
   std::string pattern = fs::temp_directory_path() / "throngfall-XXXXXX";
   if (mkdtemp(pattern.data()) == nullptr) throw standin::Fault("cannot create " + pattern);
   folder_ = pattern;
@@ -54,13 +54,13 @@ Session::Session() : previousFolder_(fs::current_path()) {
   load();
 }
 
-Session::~Session() {
+GameProcess::~GameProcess() {
   unload();
   fs::current_path(previousFolder_);
   fs::remove_all(folder_);
 }
 
-void Session::restart() {
+void GameProcess::restart() {
   unload();
   load();
 }

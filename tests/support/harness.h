@@ -9,12 +9,12 @@
 extern "C" int DllMain(void* module, std::uint32_t reason, void* reserved);
 
 // A fresh world, and a fresh game folder as the working directory, with the plugin loaded into them.
-class Session {
+class GameProcess {
  public:
-  Session();
-  ~Session();
-  Session(const Session&) = delete;
-  Session& operator=(const Session&) = delete;
+  GameProcess();
+  ~GameProcess();
+  GameProcess(const GameProcess&) = delete;
+  GameProcess& operator=(const GameProcess&) = delete;
 
   // As after leaving the game and starting it again: the files stay, and the plugin has forgotten everything.
   void restart();

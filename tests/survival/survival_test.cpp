@@ -113,7 +113,7 @@ class DamagedFilesTest : public MenuTest, public testing::WithParamInterface<int
       damage(content);
       putFile(path, content);
     }
-    session.restart();
+    process.restart();
     // The ini file has had its frames; the rest of the test needs to know the menu key, and wants the profile read.
     settings.common = {};
     settings.profile = {};

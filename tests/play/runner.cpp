@@ -63,7 +63,7 @@ void checkVersionResource() {
           "a version resource that says " THRONGFALL_VERSION);
 }
 
-void runSession(void (*scenario)()) {
+void runWithPlugin(void (*scenario)()) {
   const HMODULE plugin = LoadLibraryA(".\\Throngfall.asi");
   require(plugin != nullptr, "Throngfall.asi to load, but Windows reports error " + std::to_string(GetLastError()));
   require(isScriptRegistered() && isKeyboardHandlerRegistered(), "the plugin to register");
@@ -98,7 +98,7 @@ extern "C" int playScenario(const char* name) {
   try {
     const std::string_view scenario = name;
     require(scenario == "game" || scenario == "files", "'game' or 'files' as the scenario");
-    runSession(scenario == "game" ? playGame : playWithFiles);
+    runWithPlugin(scenario == "game" ? playGame : playWithFiles);
   } catch (const std::exception& error) {
     std::cout << "\nFAILED: " << error.what() << std::endl;
     return 1;
