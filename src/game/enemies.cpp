@@ -92,9 +92,7 @@ Ped findNearestEnemy(Ped origin, bool onlyFighting, bool skipMindControlled, Ped
 void managePeds() {
   if (!isPlayerAvailable()) return;
   refreshPlayerPosition();
-  for (Ped& slot : gameState.enemyPeds) {
-    if (slot != 0) manageEnemySlot(slot);
-  }
+  forEachEnemy(manageEnemySlot);
 }
 
 bool isEnemyPed(Ped ped) { return std::ranges::find(gameState.enemyPeds, ped) != gameState.enemyPeds.end(); }

@@ -53,17 +53,14 @@ int killsToLevelUp() {
   return saturatingMultiply(enemies, settings.game.throngfallLevelUpRatio);
 }
 
-// Their slots are free before the upkeep looks, so these deaths earn nothing.
-void killRemainingEnemies() {
-  for (Ped& ped : gameState.enemyPeds) {
-    if (ped == 0) continue;
-    removeEntityBlip(ped);
-    REMOVE_PED_FROM_GROUP(ped);
-    SET_ENTITY_INVINCIBLE(ped, false);
-    SET_ENTITY_HEALTH(ped, 0);
-    SET_PED_AS_NO_LONGER_NEEDED(&ped);
-    ped = 0;
-  }
+// Its slot is free before the upkeep looks, so this death earns nothing.
+void killUnpaid(Ped& slot) {
+  removeEntityBlip(slot);
+  REMOVE_PED_FROM_GROUP(slot);
+  SET_ENTITY_INVINCIBLE(slot, false);
+  SET_ENTITY_HEALTH(slot, 0);
+  SET_PED_AS_NO_LONGER_NEEDED(&slot);
+  slot = 0;
 }
 
 }  // namespace
@@ -89,7 +86,7 @@ void levelUp() {
 
   addEnemySlot();
   upgradePedsOnLevelUp();
-  killRemainingEnemies();
+  forEachEnemy(killUnpaid);
   if (settings.bodyguard.bodyguardsRespawnLevelUp) createBodyguards();
   healPlayer();
   PrintText("Leveled Up");

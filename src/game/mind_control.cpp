@@ -94,9 +94,7 @@ void restoreMindControlledPeds() {
     recolourBlip(ped, BlipColour::Red);
   }
   // The others may be fighting those; the upkeep sets them all on the player again.
-  for (const Ped ped : gameState.enemyPeds) {
-    if (ped != 0) interruptOnGround(ped);
-  }
+  forEachEnemy(interruptOnGround);
 }
 
 }  // namespace

@@ -31,14 +31,6 @@ void playCashSound() {
 
 void playWeaponSound() { PLAY_SOUND_FRONTEND(-1, "PICK_UP_WEAPON", "HUD_FRONTEND_CUSTOM_SOUNDSET", true); }
 
-// Dead or alive.
-template <typename Action>
-void forEachEnemy(Action action) {
-  for (Ped& ped : gameState.enemyPeds) {
-    if (ped != 0) action(ped);
-  }
-}
-
 template <typename Action>
 void forEachLivingEnemy(Action action) {
   forEachEnemy([action](Ped ped) {

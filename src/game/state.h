@@ -138,6 +138,14 @@ inline constexpr int maxProfileCount = 100'000;
 
 inline int boundedCount(int count) { return std::min(count, maxProfileCount); }
 
+// Dead or alive. An action that takes the slot by reference may free it.
+template <typename Action>
+void forEachEnemy(Action action) {
+  for (Ped& ped : gameState.enemyPeds) {
+    if (ped != 0) action(ped);
+  }
+}
+
 // Stores the index of the first slot that holds this handle; leaves `index` alone when there is none.
 inline bool findSlot(const std::vector<Entity>& slots, Entity handle, int& index) {
   const auto slot = std::ranges::find(slots, handle);

@@ -13,17 +13,12 @@
 namespace {
 
 constexpr auto cheatWeaponNames = [] {
-  constexpr std::array others = {
-      "WEAPON_GRENADE",      "WEAPON_STICKYBOMB",
-      "WEAPON_SMOKEGRENADE", "WEAPON_BZGAS",
-      "WEAPON_MOLOTOV",      "WEAPON_PIPEBOMB",
-      "WEAPON_PROXMINE",     "WEAPON_SNOWBALL",
-      "WEAPON_FIREWORK",     "WEAPON_FLAREGUN",
-      "PARACHUTE_ID",        "WEAPON_FIREEXTINGUISHER",
-      "WEAPON_PETROLCAN",    "WEAPON_GRENADELAUNCHER_SMOKE",
-  };
-  std::array<const char*, weaponNames.size() + others.size()> names{};
-  std::ranges::copy(others, std::ranges::copy(weaponNames, names.begin()).out);
+  constexpr std::array others = {"WEAPON_FIREWORK",         "WEAPON_FLAREGUN",  "PARACHUTE_ID",
+                                 "WEAPON_FIREEXTINGUISHER", "WEAPON_PETROLCAN", "WEAPON_GRENADELAUNCHER_SMOKE"};
+  std::array<const char*, weaponNames.size() + throwableNames.size() + others.size()> names{};
+  auto next = std::ranges::copy(weaponNames, names.begin()).out;
+  next = std::ranges::copy(throwableNames, next).out;
+  std::ranges::copy(others, next);
   return names;
 }();
 

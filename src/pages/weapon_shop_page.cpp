@@ -13,10 +13,6 @@
 
 namespace {
 
-constexpr const char* throwableNames[] = {"WEAPON_GRENADE",  "WEAPON_STICKYBOMB", "WEAPON_SMOKEGRENADE",
-                                          "WEAPON_BZGAS",    "WEAPON_MOLOTOV",    "WEAPON_PIPEBOMB",
-                                          "WEAPON_PROXMINE", "WEAPON_SNOWBALL"};
-
 constexpr const char* silencerComponents[] = {"COMPONENT_AT_AR_SUPP", "COMPONENT_AT_AR_SUPP_02", "COMPONENT_AT_PI_SUPP",
                                               "COMPONENT_AT_PI_SUPP_02", "COMPONENT_AT_SR_SUPP"};
 

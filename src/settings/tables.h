@@ -78,6 +78,11 @@ inline constexpr std::array<const char*, 59> weaponNames = {
 
 inline constexpr int pistolIndex = 17;
 
+inline constexpr std::array<const char*, 8> throwableNames = {
+    "WEAPON_GRENADE", "WEAPON_STICKYBOMB", "WEAPON_SMOKEGRENADE", "WEAPON_BZGAS",
+    "WEAPON_MOLOTOV", "WEAPON_PIPEBOMB",   "WEAPON_PROXMINE",     "WEAPON_SNOWBALL",
+};
+
 // The yacht and the aircraft carrier.
 inline constexpr std::array<Vector3, 2> iplStartPoints = {{
     {-2043.974f, -1031.582f, 11.981f},
