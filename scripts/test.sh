@@ -5,12 +5,12 @@ source "$(dirname "$0")/common.sh"
 
 section() { printf '\n== %s\n' "$1"; }
 
-# A folder includes only those before it. The script loop, which nothing includes, is the exception.
+# A folder includes only those before it.
 check_folder_order() {
   local folder allowed=
   for folder in host helpers settings menu persistence game pages; do
     allowed+="${allowed:+|}$folder"
-    if grep -rn --exclude=script.cpp '^#include "' "src/$folder" | grep -vE "#include \"($allowed)/"; then
+    if grep -rn '^#include "' "src/$folder" | grep -vE "#include \"($allowed)/"; then
       echo "src/$folder includes a folder that comes after it" >&2
       return 1
     fi
