@@ -40,20 +40,27 @@ bool isReadOnly(const fs::path& path) {
   return fs::exists(status) && (status.permissions() & fs::perms::owner_write) == fs::perms::none;
 }
 
-bool writeWhole(const fs::path& path, std::string_view content) {
-  std::ofstream file(path, std::ios::binary);
-  file.write(content.data(), std::ssize(content));
-  file.close();
-  return !file.fail() && flushToDisk(path);
-}
-
-// Windows replaces no file that anyone has open, and virus scanners open every fresh one for a moment.
-bool replaceWhenFree(const std::string& from, const std::string& to) {
-  for (int retries = 5; !moveFileReplacing(from, to); --retries) {
+// Windows may refuse to move, replace or flush a file that is in use, and virus scanners open every fresh one briefly.
+template <typename Attempt>
+bool whenFree(Attempt attempt) {
+  for (int retries = 5; !attempt(); --retries) {
     if (retries == 0) return false;
     WAIT(40);
   }
   return true;
+}
+
+bool writeWhole(const fs::path& path, std::string_view content) {
+  std::ofstream file(path, std::ios::binary);
+  file.write(content.data(), std::ssize(content));
+  file.close();
+  return !file.fail() && whenFree([&] { return flushToDisk(path); });
+}
+
+bool moveFileReplacing(const std::string& from, const std::string& to) {
+  std::error_code error;
+  fs::rename(toPath(from), toPath(to), error);
+  return !error;
 }
 
 }  // namespace
@@ -89,10 +96,8 @@ bool writeFile(const std::string& path, std::string_view content) {
   return false;
 }
 
-bool moveFileReplacing(const std::string& from, const std::string& to) {
-  std::error_code error;
-  fs::rename(toPath(from), toPath(to), error);
-  return !error;
+bool replaceWhenFree(const std::string& from, const std::string& to) {
+  return whenFree([&] { return moveFileReplacing(from, to); });
 }
 
 bool renameFile(const std::string& from, const std::string& to) {

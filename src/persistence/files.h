@@ -23,7 +23,8 @@ std::optional<std::string> readFile(const std::string& path);
 // A read-only file is not replaced, and one that is in use is waited for for a few frames.
 bool writeFile(const std::string& path, std::string_view content);
 
-bool moveFileReplacing(const std::string& from, const std::string& to);
+// Moves a file over any of the new name, and waits for a few frames while either is in use.
+bool replaceWhenFree(const std::string& from, const std::string& to);
 
 // Fails when a file of the new name exists.
 bool renameFile(const std::string& from, const std::string& to);

@@ -43,8 +43,7 @@ bool isDeviceName(std::string_view lowerName) {
 
 // It may only have been locked, or be one typing mistake away from a player's settings.
 bool keepUnreadableProfile() {
-  const bool kept =
-      isFileMissing(unreadableProfile) || moveFileReplacing(unreadableProfile, unreadableProfile + ".bak");
+  const bool kept = isFileMissing(unreadableProfile) || replaceWhenFree(unreadableProfile, unreadableProfile + ".bak");
   if (kept) unreadableProfile.clear();
   return kept;
 }
@@ -69,12 +68,10 @@ bool loadProfile(const std::string& path, bool createIfMissing) {
 }
 
 bool saveProfile(const std::string& path) {
-  if (path == unreadableProfile) keepUnreadableProfile();
   pugi::xml_document document;
   writeProfileSettings(document.append_child("Profile"));
-  const bool saved = saveXml(document, path);
+  const bool saved = (path != unreadableProfile || keepUnreadableProfile()) && saveXml(document, path);
   if (!saved) PrintError("Unable to save profile.");
-  if (saved && path == unreadableProfile) unreadableProfile.clear();
   return saved;
 }
 

@@ -5,7 +5,7 @@
 
 inline constexpr std::string_view profileExtension = ".xml";
 
-// The path of a profile that could be neither read nor put aside. The next save to it tries the latter once more.
+// The path of a profile that could be neither read nor put aside. A save to it fails until it can be put aside.
 inline std::string unreadableProfile;
 
 std::string profilePath(std::string_view fileName);

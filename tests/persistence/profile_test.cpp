@@ -180,6 +180,14 @@ TEST_F(ProfileTest, AFailedSaveLeavesTheEarlierFileWhole) {
   expectFailure(eitherSaves(), "read-only");
 }
 
+TEST_F(ProfileTest, ASaveWaitsUntilItsFreshFileCanBeFlushed) {
+  world.diskFlushes = false;
+  open({"Profile Manager", "Save Settings to Startup Profile"});
+  world.diskFlushes = true;
+  runFor(200);
+  EXPECT_THAT(takeFeed(), ElementsAre("Profile Saved"));
+}
+
 TEST_F(StartupProfileTest, SettingsChangedBeforeAGameAreBackAfterARestart) {
   open({"Game Settings"});
   step("Starting Level", 4);
@@ -222,9 +230,18 @@ TEST_F(StartupProfileTest, AnUnreadableOneThatCannotBeKeptIsNotOverwritten) {
   EXPECT_EQ(contentOf(startupProfilePath), "<Profile><Game>");
   EXPECT_EQ(settings.game.throngfallStartPeds, 3);
 
-  // Once the obstacle is gone, the next save keeps it after all, and later saves leave that copy alone.
+  takeFeed();
+  startGameFromMenu();
+  EXPECT_THAT(takeFeed(), ElementsAre(error("Unable to save profile."), "Throngfall Started"));
+  EXPECT_EQ(contentOf(startupProfilePath), "<Profile><Game>");
+
+  // The obstacle goes while the next save waits: that keeps it after all, and later saves leave the copy alone.
+  open({"End Game"});
+  open({"Start Game"});
   fs::remove_all(startupProfilePath + ".bak");
-  EXPECT_TRUE(saveStartupProfile() && saveStartupProfile());
+  runFor(500);
+  EXPECT_THAT(contentOf(startupProfilePath), HasSubstr("<throngfall_start_peds"));
+  EXPECT_TRUE(saveStartupProfile());
   EXPECT_EQ(contentOf(startupProfilePath + ".bak"), "<Profile><Game>");
 }
 
