@@ -9,14 +9,19 @@
 #include "host/platform.h"
 #include "menu/frame.h"
 #include "menu/navigation.h"
+#include "menu/state.h"
 
 namespace {
 
 constexpr std::uint32_t processDetach = 0;
 constexpr std::uint32_t processAttach = 1;
 
+// When the player loads a save, the loader gives the script up in whatever wait it is in and enters it here again, with
+// the globals as they were.
 [[noreturn]] void scriptMain() {
   std::srand(tickCount());
+  abandonGame();
+  menuState.optionCount = 0;  // a page may have been given up with its rows counted
   while (true) {
     WAIT(0);
     backgroundTick();

@@ -138,12 +138,14 @@ void loopGame() {
 }
 
 void startGame() {
+  gameState.startHooksApplied = true;
   setPlayerStats(true);
   setLocation();
   setTime(true);
   setWeather(true);
   setHud(true);
   setPowerups(true);
+  setCrateModel(true);
   setWorldGravity(true);
   lockPopulation(true);
   setPedUpgrades(true);
@@ -153,6 +155,7 @@ void startGame() {
   gameState.lastSecondTickTime = GET_GAME_TIMER();
   gameState.lastSpawnTime = GET_GAME_TIMER();
   gameState.gameStartTime = GET_GAME_TIMER();
+  gameState.gameTimeNow = gameState.gameStartTime;  // for the summary of a game that never has a tick
   makeSlots();
 
   gameState.points = 0;
@@ -189,9 +192,25 @@ void endGame() {
   setWorldGravity(false);
   lockPopulation(false);
   setPowerups(false);
+  setCrateModel(false);
   setHud(false);
   setWeather(false);
   setTime(false);
   setPlayerStats(false);
   setPedUpgrades(false);
+  gameState.startHooksApplied = false;
+}
+
+void abandonGame() {
+  if (gameState.gameStarted) printSummary();
+  // The entities went with the old world, but nothing promises that these did.
+  if (gameState.startHooksApplied) {
+    setWorldGravity(false);
+    setCrateModel(false);
+    unhideHud();
+    setWeather(false);
+    resetLoadedPlayer();
+    setPedUpgrades(false);
+  }
+  gameState = {};
 }

@@ -8,3 +8,7 @@ void loopGame();
 
 void startGame();
 void endGame();
+
+// After a save was loaded, when every handle and timer sample in gameState is void: ends a game that was running or
+// starting without using any of them, and forgets them all. Without such a game it calls no native.
+void abandonGame();

@@ -22,6 +22,11 @@ void removeBox(Object& slot) {
 
 }  // namespace
 
+void setCrateModel(bool start) {
+  if (!settings.pickup.mysteryBoxesEnabled) return;
+  start ? REQUEST_MODEL(crateModel) : SET_MODEL_AS_NO_LONGER_NEEDED(crateModel);
+}
+
 void createMysteryBox(const Vector3& position) {
   const PickupSettings& pickup = settings.pickup;
   if (!pickup.mysteryBoxesEnabled || !findFreeMysteryBoxSlot()) return;

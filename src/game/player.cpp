@@ -34,7 +34,7 @@ void applyPlayerStats() {
   gameState.healthRegenActive = player.playerHealthRegen;
 }
 
-void restorePlayerStats() {
+void undoPlayerEffects() {
   const Player player = gameState.playerId;
   const Ped ped = gameState.playerPed;
   SET_PLAYER_INVINCIBLE(player, false);
@@ -48,8 +48,12 @@ void restorePlayerStats() {
   SET_SEETHROUGH(false);
   setPlayerDrunk(false);
   SET_ENTITY_ALPHA(ped, 255, false);
-  SET_PED_MAX_HEALTH(ped, gameState.savedMaxHealth);
-  SET_PLAYER_MAX_ARMOUR(player, gameState.savedMaxArmour);
+}
+
+void restorePlayerStats() {
+  undoPlayerEffects();
+  SET_PED_MAX_HEALTH(gameState.playerPed, gameState.savedMaxHealth);
+  SET_PLAYER_MAX_ARMOUR(gameState.playerId, gameState.savedMaxArmour);
 }
 
 }  // namespace
@@ -57,6 +61,12 @@ void restorePlayerStats() {
 void setPlayerStats(bool start) {
   start ? applyPlayerStats() : restorePlayerStats();
   setCops(start);
+}
+
+void resetLoadedPlayer() {
+  identifyPlayer();
+  undoPlayerEffects();
+  setCops(false);
 }
 
 void healPlayer() {

@@ -6,6 +6,9 @@
 // and goggles; the weapons stay as they are.
 void setPlayerStats(bool start);
 
+// The same end for the player of a loaded save, whose limits stay as the save gave them.
+void resetLoadedPlayer();
+
 // Health, armour and the vehicle.
 void healPlayer();
 

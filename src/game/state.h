@@ -32,6 +32,7 @@ struct Purchases {
 struct GameState : Purchases {
   bool gameStarted = false;
   bool gameTickActive = false;
+  bool startHooksApplied = false;  // set before the other two: a start waits for its bodyguards in between
   bool levelBreakActive = false;
   int currentLevel = 1;
   int points = 0;

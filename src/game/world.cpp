@@ -86,6 +86,11 @@ void setHud(bool start) {
   }
 }
 
+void unhideHud() {
+  if (gameState.savedRadarVisible) DISPLAY_RADAR(true);
+  if (gameState.savedHudVisible) DISPLAY_HUD(true);
+}
+
 void applyHudSettings() { showRadarAndHud(settings.hud.hudRadarEnabled, settings.hud.hudGtavEnabled); }
 
 void setWorldGravity(bool start) {

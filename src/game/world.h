@@ -23,5 +23,8 @@ void lockCarsAndCops();
 
 void clearWantedLevel();
 
+// In place of setHud(false) in a loaded save: whatever had hidden the radar or HUD before the game is gone by then.
+void unhideHud();
+
 // Shows the game's own radar and HUD as the settings say.
 void applyHudSettings();

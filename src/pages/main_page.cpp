@@ -18,9 +18,9 @@ void mainTitle() { AddTitle("Throngfall", "Mini Game"); }
 
 void welcomeOnce() {
   if (!showWelcome) return;
+  showWelcome = false;  // first, since the script may never come back from a wait for a file
   PrintAlways((std::string("Throngfall v") + versionString).c_str());
   loadStartupSettings();
-  showWelcome = false;
 }
 
 void mainMenuDuringGame() {
@@ -56,6 +56,8 @@ void mainMenuBetweenGames() {
   welcomeOnce();
 
   if (throngfall_on) {
+    // At the player's death the cursor lands on this row, just when a select meant for the shop may come.
+    if (isPlayerDead()) return;
     SetMenuClosed();
     saveIniFile();
     saveStartupProfile();

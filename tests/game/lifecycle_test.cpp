@@ -113,6 +113,27 @@ TEST_F(LifecycleTest, EndGameHealsThePlayerAndClosesTheMenu) {
   EXPECT_EQ(player().health, 200);
 }
 
+TEST_F(LifecycleTest, ALateSelectStartsNoGameOnTheDeadPlayer) {
+  start();
+  openMenu();
+  goTo("Heal Player");
+  kill(playerPed);
+  runFor(300);
+  takeFeed();
+  for (const std::string& file : {iniPath, startupProfilePath}) std::filesystem::remove(file);
+
+  press(key::enter);
+  runFor(500);
+  EXPECT_THAT(takeFeed(), IsEmpty());
+  EXPECT_FALSE(std::filesystem::exists(iniPath) || std::filesystem::exists(startupProfilePath));
+  ASSERT_TRUE(screen().menuOpen);
+
+  respawnPlayer();
+  press(key::enter);
+  runFor(500);
+  EXPECT_THAT(takeFeed(), ElementsAre("Throngfall Started"));
+}
+
 TEST_F(LifecycleTest, ALevelUpKillsTheRestUnpaidAndHeals) {
   settings.game.throngfallLevelUpRatio = 1;
   settings.game.throngfallMaxPeds = 3;

@@ -195,6 +195,7 @@ TEST_F(PowerupTest, ARepeatIsDrawnAgainUpToThreeTimes) {
 TEST_F(PowerupTest, DropsNeedTheirDrawTheirIntervalAndAFreeSlot) {
   settings.pickup = {.throngfallMaxBoxs = 2, .mysteryBoxesSpawnChance = 0, .mysteryBoxesMinTime = 0};
   start();
+  frames(2);  // the crate's model loads
   int drops = 0;
   for (int deaths = 0; deaths < 5000; ++deaths) {
     createMysteryBox({});
@@ -216,6 +217,19 @@ TEST_F(PowerupTest, DropsNeedTheirDrawTheirIntervalAndAFreeSlot) {
   EXPECT_EQ(boxesAfter(2000), 2u);
   EXPECT_EQ(thing(heldBoxes()[0]).position, (Vector3{11, 21, 30}));
   EXPECT_EQ(world.blips.at(blipOf(heldBoxes()[0])).colour, 2);
+}
+
+TEST_F(PowerupTest, TheCratesModelIsHeldFromStartToEndWhenBoxesAreOn) {
+  const std::string crate = '(' + nameOf(crateModel) + ')';
+  const auto modelCalls = [](const std::function<void()>& action) {
+    return callsDuring(action, {"REQUEST_MODEL", "HAS_MODEL_LOADED", "SET_MODEL_AS_NO_LONGER_NEEDED"});
+  };
+  EXPECT_THAT(modelCalls(start), ElementsAre("REQUEST_MODEL" + crate));
+  EXPECT_THAT(modelCalls(dropBox), IsEmpty());
+  EXPECT_THAT(modelCalls(endGame), ElementsAre("SET_MODEL_AS_NO_LONGER_NEEDED" + crate));
+
+  settings.pickup.mysteryBoxesEnabled = false;
+  EXPECT_THAT(modelCalls([] { start(), endGame(); }), IsEmpty());
 }
 
 TEST_F(PowerupTest, ABoxExpiresAndTheMapsOwnCrateIsLeftAlone) {

@@ -98,6 +98,18 @@ void endFromMenu() {
   require(isWorldClean() && !screen().menuOpen, "a clean world and a closed menu");
 }
 
+void endByLoadingSave() {
+  narrate("A third game, ended by loading a save.");
+  startGameFromMenu();
+  killNextEnemy();
+  takeFeed();
+  loadSave();
+  runFor(3000);
+  require(world.feed.size() == 4, "one summary");
+  showFeed("Total Kills:  1");
+  require(isWorldClean() && screen().hud.empty() && player().maxHealth == maxHealthOfSave, "the story as it was saved");
+}
+
 }  // namespace
 
 void playGame() {
@@ -106,4 +118,5 @@ void playGame() {
   spendTheBreak();
   die();
   endFromMenu();
+  endByLoadingSave();
 }

@@ -219,6 +219,11 @@ void startGameFromMenu() {
   runUntil([&] { return announcements() > before; }, 5000, "the game to start");
 }
 
+void loadSave() {
+  abandonScript();
+  replaceWorldWithSave();
+}
+
 Vector3 killNextEnemy() {
   runUntil([] { return !heldEnemies().empty(); }, 60'000, "an enemy");
   const Ped enemy = heldEnemies().front();

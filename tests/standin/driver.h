@@ -77,6 +77,9 @@ std::vector<std::string> takeFeed();
 
 void startGameFromMenu();
 
+// Between two frames, wherever the script is waiting.
+void loadSave();
+
 // Waits for an enemy, kills it and waits until the plugin has noticed. Returns where it died.
 Vector3 killNextEnemy();
 

@@ -71,15 +71,18 @@ void checkArguments() {
   const auto fail = [&](const char* what) { throw Fault(std::string(signature.name) + ": " + what); };
   if (call.count != signature.parameters.size()) fail("wrong number of arguments");
   for (std::size_t i = 0; i < call.count; ++i) {
-    const bool isPointer = signature.parameters[i] == 's' || signature.parameters[i] == 'p';
+    const char kind = signature.parameters[i];
+    const bool isPointer = kind == 's' || kind == 'p' || kind == 'E';
     if (isPointer && call.slots[i] < 0x10000) fail("not a pointer");
     if (!isPointer && call.slots[i] > UINT32_MAX) fail("a 32-bit argument has bits above it");
+    const Entity entity = kind == 'e' ? call.integer(i) : kind == 'E' ? call.out<Entity>(i) : 0;
+    if (entity > 0 && entity < world.firstHandleOfSave) fail("a handle from before the save was loaded");
   }
 }
 
 std::string describeArgument(char kind, std::size_t index) {
   if (kind == 's') return '"' + std::string(call.text(index)) + '"';
-  if (kind == 'p') return "&";
+  if (kind == 'p' || kind == 'E') return "&";
   if (kind == 'h') return nameOf(call.hash(index));
   if (kind != 'f') return std::to_string(call.integer(index));
   char text[32];
@@ -129,6 +132,11 @@ void runScript() {
   if (script.fault) std::rethrow_exception(std::exchange(script.fault, nullptr));
 }
 
+void abandonScript() {
+  if (script.started) destroyFiber();
+  script = {.entry = script.entry};
+}
+
 void unwindScript() {
   script.unwinding = true;
   if (script.started && !script.ended) resumeScript();
@@ -146,8 +154,8 @@ void scriptRegister(void* /*module*/, ScriptEntry entry) { script = {.entry = en
 
 void scriptUnregister(ScriptEntry entry) {
   if (entry != script.entry) return;
-  if (script.started) destroyFiber();
-  script = {};
+  abandonScript();
+  script.entry = nullptr;
 }
 
 void keyboardHandlerRegister(KeyboardHandler handler) { keyboardHandler = handler; }

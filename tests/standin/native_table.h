@@ -6,8 +6,8 @@
 
 namespace standin {
 
-// The game's side of a native. Kinds: i integer or handle, b boolean, h hash, f float, s text, p other pointer,
-// v vector, - nothing.
+// The game's side of a native. Kinds: i integer, b boolean, h hash, f float, s text, p other pointer, v vector,
+// - nothing. Among the parameters, e is an entity's handle and E a pointer to one.
 struct NativeSignature {
   std::uint64_t hash;
   std::string_view name;

@@ -32,6 +32,7 @@ bool hasPrefix(Hash hash, std::initializer_list<std::string_view> prefixes) {
 }
 
 bool isModel(Hash hash) {
+  if (hash == crateModel) return true;
   return hasPrefix(hash, {"a_", "addon_", "apa_", "cs_", "csb_", "g_", "hc_", "hei_", "ig_", "mp_", "p_", "player_",
                           "prop_", "s_", "u_", "v_"});
 }
@@ -259,7 +260,10 @@ const std::unordered_map<std::string_view, Behaviour>& nativeBehaviours() {
          c.give(create(Kind::Ped, c.hash(1), c.vector(2)));
        }},
       {"CREATE_RANDOM_PED", [](Call& c) { c.give(create(Kind::Ped, hashOf("a_m_y_hipster_01"), c.vector(0))); }},
-      {"CREATE_OBJECT", [](Call& c) { c.give(create(Kind::Object, c.hash(0), c.vector(1))); }},
+      {"CREATE_OBJECT", [](Call& c) {
+         if (!isLoaded(c.hash(0))) throw Fault("CREATE_OBJECT with a model that is not loaded");
+         c.give(create(Kind::Object, c.hash(0), c.vector(1)));
+       }},
       {"DELETE_PED", deleteThrough},
       {"DELETE_OBJECT", deleteThrough},
       {"SET_PED_AS_NO_LONGER_NEEDED", releaseThrough},
@@ -387,7 +391,7 @@ const std::unordered_map<std::string_view, Behaviour>& nativeBehaviours() {
 
       // The player and the world
       {"PLAYER_ID", always<0>},
-      {"PLAYER_PED_ID", always<playerPed>},
+      {"PLAYER_PED_ID", get<&World::playerHandle>},
       {"IS_PLAYER_DEAD", [](Call& c) { c.give(player().dead); }},
       {"IS_PLAYER_TELEPORT_ACTIVE", get<&World::teleporting>},
       {"GET_PLAYER_MAX_ARMOUR", get<&World::maxArmour>},

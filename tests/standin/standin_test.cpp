@@ -14,7 +14,16 @@ TEST_F(StandinTest, RefusesWhatWouldCrashOrFreezeTheGame) {
   EXPECT_THROW(invoke<void>(setPedAccuracy, 1, 2, 3), Fault);
   EXPECT_THROW(GET_HASH_KEY(nullptr), Fault);
   EXPECT_THROW(CREATE_PED(1, hashOf("a_c_cow"), 0, 0, 0, 0, true, true), Fault);
+  EXPECT_THROW(CREATE_OBJECT(crateModel, 0, 0, 0, false, false, false), Fault);
   EXPECT_THROW(RequestModelAndWait(hashOf("no such model")), Fault);
+}
+
+TEST_F(StandinTest, RefusesAHandleFromBeforeALoadedSave) {
+  Ped before = playerPed;
+  loadSave();
+  EXPECT_NO_THROW(SET_PED_ACCURACY(playerPed, before));
+  EXPECT_THROW(SET_PED_ACCURACY(before, 0), Fault);
+  EXPECT_THROW(DELETE_PED(&before), Fault);
 }
 
 TEST_F(StandinTest, AWaitWithoutEndOnTheScriptsFiberFailsTheFrame) {

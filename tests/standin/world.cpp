@@ -20,6 +20,16 @@ Hash oneAtATime(std::string_view name) {
   return hash + (hash << 15);
 }
 
+Thing newPlayer() {
+  const Hash rifle = oneAtATime("WEAPON_CARBINERIFLE");
+  return {.model = oneAtATime("player_one"),
+          .position = {100.0f, 200.0f, 31.0f},
+          .group = playerGroup,
+          .relationshipGroup = oneAtATime("PLAYER"),
+          .weapons = {{rifle, 60}},
+          .currentWeapon = rifle};
+}
+
 template <typename Predicate>
 std::vector<Entity> heldWhere(Predicate predicate) {
   std::vector<Entity> found;
@@ -50,13 +60,7 @@ World world;
 World::World() {
   for (const char* name : {"PLAYER", "player_one", "s_m_y_swat_01", "WEAPON_CARBINERIFLE"})
     names[oneAtATime(name)] = name;
-  const Hash rifle = oneAtATime("WEAPON_CARBINERIFLE");
-  things[playerPed] = {.model = oneAtATime("player_one"),
-                       .position = {100.0f, 200.0f, 31.0f},
-                       .group = playerGroup,
-                       .relationshipGroup = oneAtATime("PLAYER"),
-                       .weapons = {{rifle, 60}},
-                       .currentWeapon = rifle};
+  things[playerHandle] = newPlayer();
 }
 
 Hash hashOf(std::string_view name) {
@@ -88,6 +92,18 @@ void kill(Ped ped) {
 void respawnPlayer() {
   player().dead = false;
   player().health = player().maxHealth;
+}
+
+void replaceWorldWithSave() {
+  world.firstHandleOfSave = world.playerHandle = world.nextHandle++;
+  world.things = {{playerPed, newPlayer()}};
+  player().maxHealth = maxHealthOfSave;
+  world.maxArmour = maxArmourOfSave;
+  world.blips.clear();
+  world.blipOfEntity.clear();
+  world.requestedAssets.clear();
+  world.keyboard = {};
+  world.gameTimer = 30'000;
 }
 
 // Blips are numbered apart from entities, which keeps the entities' handles in sequence.

@@ -21,11 +21,12 @@ struct Fault : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-inline constexpr Ped playerPed = 2;
 inline constexpr int playerGroup = 7;
 inline constexpr Hash crateModel = 0x1F811CE1;
 inline constexpr int maxAmmoOfAnyWeapon = 251;
 inline constexpr int clipSizeOfAnyWeapon = 12;
+inline constexpr int maxHealthOfSave = 228;
+inline constexpr int maxArmourOfSave = 60;
 
 enum class Kind { Ped, Object, Vehicle };
 
@@ -117,6 +118,8 @@ struct World {
   std::map<Blip, MapBlip> blips;
   std::unordered_map<Entity, Blip> blipOfEntity;
   int nextHandle = 100;
+  int firstHandleOfSave = 0;  // those below it are from before the last load
+  Ped playerHandle = 2;
 
   // The ground: one level plane, found by a probe from at most `probeDepth` above it.
   std::optional<float> groundZ = 30.0f;
@@ -170,6 +173,7 @@ struct World {
 };
 
 extern World world;
+inline const Ped& playerPed = world.playerHandle;
 
 // The game's hash, remembering the name.
 Hash hashOf(std::string_view name);
@@ -182,6 +186,10 @@ Entity spawn(Kind kind, Hash model, const Vector3& position);
 void vanish(Entity entity);
 void kill(Ped ped);
 void respawnPlayer();
+
+// The world's side of loading a save: every entity and asset is gone, the player is a new ped, and the game timer is
+// lower. What else the game resets is not known, so gravity, weather and the like stay as they are.
+void replaceWorldWithSave();
 
 Blip addBlip(const MapBlip& blip);
 void removeBlip(Blip blip);

@@ -168,6 +168,19 @@ TEST_F(SurvivalTest, AnHourOfRandomPlay) {
             << " games, highest level " << tally.highestLevel << '\n';
 }
 
+TEST_F(SurvivalTest, SavesLoadedInTheMidstOfRandomPlay) {
+  RandomPlayer someone(2);
+  Tally tally;
+  int gamesCutOff = 0;
+  for (int loads = 0; loads < 100 * soakFactor(); ++loads) {
+    playAtRandom(someone, 600, tally);
+    gamesCutOff += gameState.gameStarted;
+    loadSave();
+    frames();
+  }
+  EXPECT_GE(gamesCutOff, 5);
+}
+
 TEST_P(DamagedFilesTest, EveryNumberAtOneExtreme) {
   surviveWith([this](std::string& content) { replaceNumbers(content, [] { return extremes[GetParam()]; }); });
 }
