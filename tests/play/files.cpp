@@ -1,5 +1,6 @@
 #include <windows.h>
 
+#include <io.h>
 #include <shlobj.h>
 
 #include <algorithm>
@@ -17,11 +18,45 @@ namespace {
 
 const fs::path profiles = "throngfall/Profiles";
 
+HANDLE openToRead(const fs::path& file, DWORD sharing) {
+  const HANDLE handle = CreateFileW(file.c_str(), GENERIC_READ, sharing, nullptr, OPEN_EXISTING, 0, nullptr);
+  require(handle != INVALID_HANDLE_VALUE, "to open " + file.string());
+  return handle;
+}
+
 void checkIniFile() {
   require(contentOf("throngfall/Throngfall.ini") ==
               "\xEF\xBB\xBF[common]\r\nmenuKey = 118\r\nmenuControllerKey1 = 205\r\nmenuControllerKey2 = 209\r\n"
               "menuControllerKeyEnabled = 1\r\n\r\n\r\n[profile]\r\nprofile_use_startup = 1\r\n",
           "the ini file, byte for byte");
+}
+
+// The menu has not been open yet.
+void checkLockedStartupProfile() {
+  const fs::path file = profiles / "_default.xml";
+  const fs::path copy = profiles / "_default.xml.bak";
+  const std::string content = "<Profile><!-- a player's settings --></Profile>";
+  putFile(file, content);
+  putFile(copy, "an older copy");
+  HANDLE lock = openToRead(file, 0);
+  openMenu();
+  runFor(500);
+  CloseHandle(lock);
+
+  lock = openToRead(copy, FILE_SHARE_READ);
+  startGameFromMenu();
+  CloseHandle(lock);
+  showFeed("Error: Unable to save profile.");
+  require(contentOf(file) == content, "the startup profile as it was");
+  open({"End Game"});
+
+  lock = openToRead(file, 0);
+  open({"Start Game"});
+  CloseHandle(lock);
+  runFor(500);
+  require(contentOf(copy) == content && contentOf(file).starts_with("<?xml"), "a copy, and a new startup profile");
+  open({"End Game"});
+  showFeed("Throngfall Ended");
 }
 
 void checkCatalogues() {
@@ -37,10 +72,24 @@ void checkCatalogues() {
   require(labels.end()[-2] == "Héros" && labels.back() == "Cow", "both models in the list");
 }
 
-void checkProfileNames() {
-  // A name that is no valid UTF-16 must not keep the others from being listed.
-  putFile(profiles / L"odd\xD800.xml", "<Profile/>");
+// A name that is no valid UTF-16 must not keep the others from being listed. Windows allows one and Wine does not, so
+// it is slipped into the plugin's listing.
+void checkMalformedName() {
+  putFile(profiles / "odd_.xml", "<Profile/>");
+  putFile(profiles / "plain.xml", "<Profile/>");
+  static decltype(&_wfindnext64) findNext;
+  findNext = redirectImport(
+      "_wfindnext64", +[](std::intptr_t search, _wfinddata64_t* found) {
+        const int result = findNext(search, found);
+        if (result == 0 && std::wstring_view(found->name) == L"odd_.xml") found->name[3] = 0xD800;
+        return result;
+      });
+  open({"Profile Manager"});
+  require(allLabels().end()[-2] == "---- Profiles ----" && allLabels().back() == "plain.xml", "the other profile only");
+  redirectImport("_wfindnext64", findNext);
+}
 
+void checkProfileNames() {
   open({"Profile Manager", "Save Settings to New Profile"});
   type("Zoë 夜 🙂");
   showFeed("Profile Created");
@@ -90,7 +139,7 @@ void checkFailedSaves() {
   SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_NORMAL);
 
   const auto overwriteWhileLocked = [&](int milliseconds) {
-    const HANDLE lock = CreateFileW(file.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    const HANDLE lock = openToRead(file, 0);
     select("Overwrite Profile");
     runFor(milliseconds);
     CloseHandle(lock);
@@ -106,12 +155,31 @@ void checkFailedSaves() {
   showFeed("Profile Deleted");
 }
 
+// A virus scanner opens the fresh file just before the plugin does so to flush it.
+void checkScannedSave() {
+  static HANDLE scanner = nullptr;
+  static decltype(&CreateFileW) createFile;
+  createFile = redirectImport<decltype(CreateFileW)>("CreateFileW", [](LPCWSTR file, auto... rest) {
+    if (scanner == nullptr) scanner = openToRead(file, FILE_SHARE_READ);
+    return createFile(file, rest...);
+  });
+  open({"Profile Manager", "plain.xml", "Overwrite Profile"});
+  require(scanner != nullptr && CloseHandle(scanner), "the scanner to have held the file");
+  runFor(200);
+  showFeed("Profile Overwritten");
+  require(!fs::exists(profiles / "plain.xml.tmp"), "no file left behind");
+  redirectImport("CreateFileW", createFile);
+}
+
 }  // namespace
 
 void playWithFiles() {
   checkIniFile();
+  checkLockedStartupProfile();
   checkCatalogues();
+  checkMalformedName();
   checkProfileNames();
   checkNumbers();
   checkFailedSaves();
+  checkScannedSave();
 }

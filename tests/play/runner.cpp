@@ -36,22 +36,6 @@ void checkImports(HMODULE plugin) {
   }
 }
 
-void redirectImport(HMODULE plugin, std::string_view function, std::uint32_t (*replacement)()) {
-  for (const auto* library = importsOf(plugin); library->Name != 0; ++library) {
-    const auto* name = at<std::uintptr_t>(plugin, library->OriginalFirstThunk);
-    auto* address = at<decltype(replacement)>(plugin, library->FirstThunk);
-    for (; *name != 0; ++name, ++address) {
-      if (IMAGE_SNAP_BY_ORDINAL(*name) || function != at<char>(plugin, *name + offsetof(IMAGE_IMPORT_BY_NAME, Name)))
-        continue;
-      DWORD protection = 0;
-      VirtualProtect(address, sizeof *address, PAGE_READWRITE, &protection);
-      *address = replacement;
-      return;
-    }
-  }
-  require(false, "an import of " + std::string(function));
-}
-
 void checkVersionResource() {
   char information[4096];
   char* version = nullptr;
@@ -72,8 +56,10 @@ void runWithPlugin(void (*scenario)()) {
   std::cout << "Throngfall.asi loaded and registered.\n";
 
   // On the stand-in's time, minutes of play take a moment, and every run draws the same random numbers.
-  redirectImport(plugin, "GetTickCount", [] { return world.tickCount; });
-  redirectImport(plugin, "clock", [] { return world.processClock; });
+  redirectImport(
+      "GetTickCount", +[] { return world.tickCount; });
+  redirectImport(
+      "clock", +[] { return world.processClock; });
   frames(10);
   scenario();
 
@@ -83,6 +69,22 @@ void runWithPlugin(void (*scenario)()) {
 }
 
 }  // namespace
+
+void** importOf(std::string_view function) {
+  const HMODULE plugin = GetModuleHandleA("Throngfall.asi");
+  for (const auto* library = importsOf(plugin); library->Name != 0; ++library) {
+    const auto* name = at<std::uintptr_t>(plugin, library->OriginalFirstThunk);
+    void** address = at<void*>(plugin, library->FirstThunk);
+    for (; *name != 0; ++name, ++address) {
+      if (IMAGE_SNAP_BY_ORDINAL(*name) || function != at<char>(plugin, *name + offsetof(IMAGE_IMPORT_BY_NAME, Name)))
+        continue;
+      DWORD protection = 0;
+      VirtualProtect(address, sizeof *address, PAGE_READWRITE, &protection);
+      return address;
+    }
+  }
+  throw Fault("expected: an import of " + std::string(function));
+}
 
 void showFeed(const std::string& expectedStart) {
   bool found = false;
