@@ -86,10 +86,7 @@ void setHud(bool start) {
   }
 }
 
-void unhideHud() {
-  if (gameState.savedRadarVisible) DISPLAY_RADAR(true);
-  if (gameState.savedHudVisible) DISPLAY_HUD(true);
-}
+void unhideHud() { showRadarAndHud(true, true); }
 
 void applyHudSettings() { showRadarAndHud(settings.hud.hudRadarEnabled, settings.hud.hudGtavEnabled); }
 

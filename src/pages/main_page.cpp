@@ -17,10 +17,10 @@ namespace {
 void mainTitle() { AddTitle("Throngfall", "Mini Game"); }
 
 void welcomeOnce() {
-  if (!showWelcome) return;
-  showWelcome = false;  // first, since the script may never come back from a wait for a file
-  PrintAlways((std::string("Throngfall v") + versionString).c_str());
-  loadStartupSettings();
+  if (showWelcome) PrintAlways((std::string("Throngfall v") + versionString).c_str());
+  showWelcome = false;
+  if (startupSettingsPending) loadStartupSettings();
+  startupSettingsPending = false;
 }
 
 void mainMenuDuringGame() {

@@ -6,6 +6,9 @@
 // Cleared by the first display of the main page, which loads the startup settings.
 inline bool showWelcome = true;
 
+// Cleared once that display has loaded the settings: it may wait for the file, and a loaded save may cut it off there.
+inline bool startupSettingsPending = true;
+
 // The entry of a weapon list that the last chosen row stood for.
 inline int selectedEnemyWeapon = 0;
 

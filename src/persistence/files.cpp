@@ -40,16 +40,6 @@ bool isReadOnly(const fs::path& path) {
   return fs::exists(status) && (status.permissions() & fs::perms::owner_write) == fs::perms::none;
 }
 
-// Windows may refuse to move, replace or flush a file that is in use, and virus scanners open every fresh one briefly.
-template <typename Attempt>
-bool whenFree(Attempt attempt) {
-  for (int retries = 5; !attempt(); --retries) {
-    if (retries == 0) return false;
-    WAIT(40);
-  }
-  return true;
-}
-
 bool writeWhole(const fs::path& path, std::string_view content) {
   std::ofstream file(path, std::ios::binary);
   file.write(content.data(), std::ssize(content));
@@ -57,13 +47,15 @@ bool writeWhole(const fs::path& path, std::string_view content) {
   return !file.fail() && whenFree([&] { return flushToDisk(path); });
 }
 
-bool moveFileReplacing(const std::string& from, const std::string& to) {
-  std::error_code error;
-  fs::rename(toPath(from), toPath(to), error);
-  return !error;
-}
-
 }  // namespace
+
+bool whenFree(const std::function<bool()>& attempt) {
+  for (int retries = 5; !attempt(); --retries) {
+    if (retries == 0) return false;
+    WAIT(40);
+  }
+  return true;
+}
 
 void createDataFolders() {
   std::error_code ignored;
@@ -91,13 +83,15 @@ std::optional<std::string> readFile(const std::string& path) {
 bool writeFile(const std::string& path, std::string_view content) {
   if (isReadOnly(toPath(path))) return false;
   const std::string draft = path + ".tmp";
-  if (writeWhole(toPath(draft), content) && replaceWhenFree(draft, path)) return true;
+  if (writeWhole(toPath(draft), content) && whenFree([&] { return moveFileReplacing(draft, path); })) return true;
   removeFile(draft);
   return false;
 }
 
-bool replaceWhenFree(const std::string& from, const std::string& to) {
-  return whenFree([&] { return moveFileReplacing(from, to); });
+bool moveFileReplacing(const std::string& from, const std::string& to) {
+  std::error_code error;
+  fs::rename(toPath(from), toPath(to), error);
+  return !error;
 }
 
 bool renameFile(const std::string& from, const std::string& to) {

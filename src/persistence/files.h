@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,10 @@
 
 inline constexpr const char* dataFolder = "throngfall/";
 inline constexpr const char* profilesFolder = "throngfall/Profiles/";
+
+// Repeats an attempt for up to 200 ms, until it succeeds. Windows may refuse to read, move, replace or flush a file
+// that is in use, and virus scanners open every fresh one for a moment.
+bool whenFree(const std::function<bool()>& attempt);
 
 void createDataFolders();
 
@@ -23,8 +28,7 @@ std::optional<std::string> readFile(const std::string& path);
 // A read-only file is not replaced, and one that is in use is waited for for a few frames.
 bool writeFile(const std::string& path, std::string_view content);
 
-// Moves a file over any of the new name, and waits for a few frames while either is in use.
-bool replaceWhenFree(const std::string& from, const std::string& to);
+bool moveFileReplacing(const std::string& from, const std::string& to);
 
 // Fails when a file of the new name exists.
 bool renameFile(const std::string& from, const std::string& to);

@@ -43,9 +43,17 @@ bool isDeviceName(std::string_view lowerName) {
 
 // It may only have been locked, or be one typing mistake away from a player's settings.
 bool keepUnreadableProfile() {
-  const bool kept = isFileMissing(unreadableProfile) || replaceWhenFree(unreadableProfile, unreadableProfile + ".bak");
+  const bool kept =
+      isFileMissing(unreadableProfile) || moveFileReplacing(unreadableProfile, unreadableProfile + ".bak");
   if (kept) unreadableProfile.clear();
   return kept;
+}
+
+bool readProfile(const std::string& path) {
+  pugi::xml_document document;
+  if (!loadXml(document, path)) return false;
+  readProfileSettings(document);
+  return true;
 }
 
 }  // namespace
@@ -53,24 +61,30 @@ bool keepUnreadableProfile() {
 std::string profilePath(std::string_view fileName) { return std::string(profilesFolder).append(fileName); }
 
 bool loadProfile(const std::string& path, bool createIfMissing) {
-  pugi::xml_document document;
-  if (loadXml(document, path)) {
-    readProfileSettings(document);
+  if (!createIfMissing) return readProfile(path);
+
+  // Each attempt reads first: a profile that was only locked must not be put aside the moment it comes free.
+  unreadableProfile = path;
+  bool loaded = false;
+  whenFree([&] {
+    loaded = readProfile(path);
+    return loaded || keepUnreadableProfile();
+  });
+  if (loaded) {
+    unreadableProfile.clear();
     return true;
   }
-  if (!createIfMissing) return false;
 
   PrintDebug("Profile Not Found. Creating new one.");
   resetToFactoryDefault();
-  unreadableProfile = path;
-  if (keepUnreadableProfile()) saveProfile(path);
+  if (unreadableProfile.empty()) saveProfile(path);
   return true;
 }
 
 bool saveProfile(const std::string& path) {
   pugi::xml_document document;
   writeProfileSettings(document.append_child("Profile"));
-  const bool saved = (path != unreadableProfile || keepUnreadableProfile()) && saveXml(document, path);
+  const bool saved = (path != unreadableProfile || whenFree(keepUnreadableProfile)) && saveXml(document, path);
   if (!saved) PrintError("Unable to save profile.");
   return saved;
 }

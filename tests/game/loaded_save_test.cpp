@@ -42,7 +42,10 @@ TEST_F(LoadedSaveTest, EndsARunningGameWithOneSummary) {
   world.nightVision = true;
   takeFeed();
 
-  EXPECT_THAT(keysChangedBy([] { loadSave(), runFor(5000); }), IsEmpty());
+  const auto before = snapshot();
+  EXPECT_THAT(callsOfAFreshEntry(), Contains("SET_MODEL_AS_NO_LONGER_NEEDED(" + nameOf(crateModel) + ')'));
+  runFor(5000);
+  EXPECT_EQ(snapshot(), before);
   EXPECT_THAT(takeFeed(),
               ElementsAre("Throngfall Ended", "Level Reached:  1", "Total Kills:  2", "Time Elapsed:  1 Minutes"));
   expectThePlainStory();
@@ -100,11 +103,10 @@ TEST_F(LoadedSaveTest, TheNextGameDropsBoxesAndRegeneratesUnderTheLowerTimer) {
   }
 }
 
-TEST_F(LoadedSaveTest, DoesNotHideAHudThatWasHiddenBeforeTheGame) {
+TEST_F(LoadedSaveTest, ShowsTheHudEvenIfItWasHiddenBeforeTheGame) {
   world.hudVisible = world.radarVisible = false;
   start();
   loadSave();
-  world.hudVisible = world.radarVisible = true;
   frames(2);
   expectThePlainStory();
 }
@@ -121,12 +123,15 @@ TEST_F(LoadedSaveTest, APageCutOffAtItsPromptIsDrawnAsBefore) {
   }
 }
 
-TEST_F(LoadedSaveTest, AFirstDisplayCutOffAtItsSaveIsNotRepeated) {
-  std::filesystem::remove(startupProfilePath);
+TEST_F(LoadedSaveTest, AFirstDisplayCutOffAtAFileInUseStillReadsItWithoutASecondNote) {
+  const std::string profile = contentOf(startupProfilePath);
+  putFile(startupProfilePath, "<Profile><Game>");
+  putFile(startupProfilePath + ".bak/in the way", "");
   process.restart();
-  world.diskFlushes = false;
   hold(key::f7, 1);
   loadSave();
+  putFile(startupProfilePath, profile);
   runFor(500);
+  EXPECT_EQ(settings.game.throngfallStartPeds, 3);
   EXPECT_THAT(takeFeed(), ElementsAre("Throngfall v" THRONGFALL_VERSION));
 }

@@ -227,6 +227,7 @@ TEST_F(StartupProfileTest, AnUnreadableOneThatCannotBeKeptIsNotOverwritten) {
   putFile(startupProfilePath, "<Profile><Game>");
   putFile(startupProfilePath + ".bak/in the way", "");
   openMenu();
+  runFor(500);
   EXPECT_EQ(contentOf(startupProfilePath), "<Profile><Game>");
   EXPECT_EQ(settings.game.throngfallStartPeds, 3);
 
@@ -243,6 +244,20 @@ TEST_F(StartupProfileTest, AnUnreadableOneThatCannotBeKeptIsNotOverwritten) {
   EXPECT_THAT(contentOf(startupProfilePath), HasSubstr("<throngfall_start_peds"));
   EXPECT_TRUE(saveStartupProfile());
   EXPECT_EQ(contentOf(startupProfilePath + ".bak"), "<Profile><Game>");
+}
+
+// As when another program had it locked for a moment.
+TEST_F(StartupProfileTest, OneThatBecomesReadableDuringTheWaitIsLoadedAndNotPutAside) {
+  putFile(startupProfilePath, "<Profile><Game>");
+  putFile(startupProfilePath + ".bak/in the way", "");
+  openMenu();
+  fs::remove_all(startupProfilePath + ".bak");
+  putFile(startupProfilePath, "<Profile><Game><throngfall_start_level value='7'/></Game></Profile>");
+  runFor(500);
+  startGameFromMenu();
+  frames();
+  EXPECT_THAT(screen().hud, Contains("Level: 7"));
+  EXPECT_FALSE(fs::exists(startupProfilePath + ".bak"));
 }
 
 TEST_F(ProfileTest, AHugeFileOrAFolderIsUnreadable) {

@@ -28,7 +28,7 @@ void load() {
   menuState = {};
   menuStyle = {};
   for (std::uint32_t key = 0; key < keyStates.size(); ++key) resetKeyState(key);
-  firstTickPending = showWelcome = true;
+  firstTickPending = showWelcome = startupSettingsPending = true;
   developmentMode = pedListLoaded = addonPedsLoaded = false;
   lastTextInputTick = 0;
   unreadableProfile.clear();
