@@ -10,8 +10,9 @@ inline std::string unreadableProfile;
 
 std::string profilePath(std::string_view fileName);
 
-// Reads the profile over the current settings. When it cannot be read, `createIfMissing` makes it anew from the
-// factory values; otherwise nothing changes and the result is false.
+// Reads the profile over the current settings. When it cannot be read, `createIfMissing` waits for a file in use,
+// and then takes the factory values, which it saves only if the old file could be put aside; otherwise nothing changes
+// and the result is false.
 bool loadProfile(const std::string& path, bool createIfMissing);
 
 // Reports its own failure.
